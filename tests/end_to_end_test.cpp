@@ -1,0 +1,120 @@
+// The built program, run as a user runs it: exact bytes, exit status, nothing on standard error.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "puzzle.h"
+#include "recording_console.h"
+#include "run_program.h"
+
+namespace {
+
+const std::string banner =
+    ".:[ Welcome to Brimcastle Reverse Puzzle ]:.\n"
+    "Send solving problem name as flag to complete the task.\n";
+
+// The program's name, then the given entries, padded with "0" to count entries.
+std::vector<std::string> argvOf(std::size_t count, std::vector<std::string> given = {}) {
+    std::vector<std::string> argv{PUZZLE_PROGRAM};
+    argv.insert(argv.end(), given.begin(), given.end());
+    argv.resize(std::max(count, argv.size()), "0");
+    argv.resize(count);
+    return argv;
+}
+
+std::vector<std::string> seeded(std::string seed, std::size_t count = 16) {
+    auto argv = argvOf(count);
+    argv[15] = std::move(seed);
+    return argv;
+}
+
+void expectCleanExit(const ProgramRun& run) {
+    EXPECT_TRUE(run.exitedNormally);
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.standardError, "");
+}
+
+std::string successfulOutput(const std::vector<std::string>& argv) {
+    const ProgramRun run = runProgram(argv);
+    expectCleanExit(run);
+    return run.standardOutput;
+}
+
+TEST(EndToEnd, NameAloneGivesBannerAndVerdict) {
+    const std::string output = successfulOutput(argvOf(1));
+    EXPECT_TRUE(output == banner + "Result: OK\n" || output == banner + "Result: FAIL\n") << output;
+}
+
+TEST(EndToEnd, PinnedRuns) {
+    // Any change to the generator or the draw shows here as well as in the unit tests.
+    EXPECT_EQ(successfulOutput(seeded("0")), banner + "Result: OK\n");
+    auto withRange = seeded("0");
+    withRange[1] = "1", withRange[2] = "5";
+    EXPECT_EQ(successfulOutput(withRange), banner + "5 7 9 4 \nResult: OK\n");
+}
+
+TEST(EndToEnd, AgreesWithTheRunItself) {
+    const std::vector<std::vector<std::string>> argvs = {
+        seeded("0"),         seeded("-1"),
+        seeded("42", 202),   seeded("9223372036854775807"),
+        [] { auto a = seeded("7"); a[1] = "13"; a[2] = "17"; return a; }(),
+        [] { auto a = seeded("7", 300); a[1] = "1019"; a[2] = "1023"; return a; }(),
+    };
+    for (const auto& argv : argvs) {
+        SCOPED_TRACE(argv[15]);
+        RecordingConsole console;
+        puzzle::runPuzzle(console, puzzle::Arguments(argv.begin(), argv.end()), [] { return 0; });
+        EXPECT_EQ(successfulOutput(argv), console.text());
+    }
+}
+
+TEST(EndToEnd, ExtraLineWithEnoughEntriesAndPassingTiles) {
+    auto argv = seeded("1014", 202);
+    argv[1] = "7", argv[2] = "10";
+    EXPECT_EQ(successfulOutput(argv), banner + "0x43 0x34 0x52\n12 11 13 \nResult: OK\n");
+    EXPECT_EQ(successfulOutput(seeded("1014", 201)), banner + "Result: OK\n");
+}
+
+TEST(EndToEnd, EntriesThatReadAlikeSeedAlike) {
+    const std::vector<std::vector<std::string>> groups = {
+        {"42", "+42", "00042", std::string(29, '0') + "42"},
+        {"0", "-0", "", "abc", "0x2A", "4e1", " 42", "42 ", "\xEF\xBC\x94\xEF\xBC\x92"},
+        {"9223372036854775807", "9223372036854775808", std::string(20, '9')},
+        {"1", std::string(8191, '0') + "12"},  // the entry is cut at 8192 units
+        {"0", std::string(8192, '0') + "7"},
+    };
+    for (const auto& group : groups) {
+        const std::string first = successfulOutput(seeded(group.front(), 202));
+        for (const auto& entry : group) {
+            SCOPED_TRACE(entry.substr(0, 40));
+            EXPECT_EQ(successfulOutput(seeded(entry, 202)), first);
+        }
+    }
+}
+
+TEST(EndToEnd, UnwritableOutputIsIgnored) {
+    auto argv = seeded("1014", 202);
+    argv[1] = "1", argv[2] = "5";
+    for (const Output output : {Output::closed, Output::fullDevice, Output::brokenPipe}) {
+        SCOPED_TRACE(static_cast<int>(output));
+        expectCleanExit(runProgram(argv, output));
+        expectCleanExit(runProgram(argvOf(1), output));
+    }
+}
+
+TEST(EndToEnd, HostileArgumentsNeverTopple) {
+    const std::vector<std::vector<std::string>> argvs = {
+        argvOf(3, {"\xFF\xFE\x80", "\xC0\xAF"}),                 // bytes that are not UTF-8
+        argvOf(16, {std::string(100000, '9'), std::string(100000, 'x')}),
+        argvOf(20000),                                            // past the entry limit
+        seeded("-9223372036854775808"),
+    };
+    for (const auto& argv : argvs) {
+        const std::string output = successfulOutput(argv);
+        EXPECT_EQ(output.substr(0, banner.size()), banner);
+        EXPECT_TRUE(output.ends_with("Result: OK\n") || output.ends_with("Result: FAIL\n"));
+    }
+}
+
+}  // namespace
