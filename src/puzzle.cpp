@@ -24,8 +24,8 @@ void appendDecimal(std::string& text, std::int64_t value) {
 // printf's "%#x": lower-case hexadecimal of the value's bits, prefixed 0x unless it is zero.
 void appendAlternateHex(std::string& text, std::int64_t value) {
     char digits[24];
-    const auto result = std::to_chars(digits, digits + sizeof digits,
-                                      static_cast<std::uint64_t>(value), 16);
+    const auto result =
+        std::to_chars(digits, digits + sizeof digits, static_cast<std::uint64_t>(value), 16);
     if (value != 0) text += "0x";
     text.append(digits, result.ptr);
 }

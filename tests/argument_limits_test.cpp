@@ -13,7 +13,7 @@ using platform::cutToUtf16Units;
 using platform::limitedArgumentList;
 using platform::maxEntryUnits;
 
-const std::string replacement = "\xEF\xBF\xBD";  // U+FFFD
+const std::string replacement = "\xEF\xBF\xBD";   // U+FFFD
 const std::string grinning = "\xF0\x9F\x98\x80";  // U+1F600, two UTF-16 units
 const std::string euro = "\xE2\x82\xAC";          // U+20AC, one unit in three bytes
 
@@ -30,12 +30,21 @@ TEST(CutToUtf16Units, Table) {
         {"short text is kept", "42", "42"},
         {"empty", "", ""},
         {"exactly the limit", std::string(maxEntryUnits, '7'), std::string(maxEntryUnits, '7')},
-        {"one unit too many", std::string(maxEntryUnits, '7') + "8", std::string(maxEntryUnits, '7')},
+        {"one unit too many", std::string(maxEntryUnits, '7') + "8",
+         std::string(maxEntryUnits, '7')},
         {"pair that fits as the last two units", a8190 + grinning + "b", a8190 + grinning},
         {"pair split by the cut leaves U+FFFD", a8191 + grinning, a8191 + replacement},
         {"three-byte characters count one unit each",
-         [] { std::string s; for (std::size_t i = 0; i < maxEntryUnits; ++i) s += euro; return s + "x"; }(),
-         [] { std::string s; for (std::size_t i = 0; i < maxEntryUnits; ++i) s += euro; return s; }()},
+         [] {
+             std::string s;
+             for (std::size_t i = 0; i < maxEntryUnits; ++i) s += euro;
+             return s + "x";
+         }(),
+         [] {
+             std::string s;
+             for (std::size_t i = 0; i < maxEntryUnits; ++i) s += euro;
+             return s;
+         }()},
         {"stray bytes count one unit each and are kept", std::string(maxEntryUnits, '\xFF') + "1",
          std::string(maxEntryUnits, '\xFF')},
         {"truncated sequence at the end is kept", "1\xE2\x82", "1\xE2\x82"},

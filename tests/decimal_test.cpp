@@ -44,7 +44,7 @@ TEST(ReadDecimal, Table) {
         {"+-42", 0, false},
         {"--42", 0, false},
         {"\xEF\xBC\x94\xEF\xBC\x92", 0, false},  // 42 in full-width digits
-        {"4\xC3\xA9", 0, false},                  // a non-ASCII letter after a digit
+        {"4\xC3\xA9", 0, false},                 // a non-ASCII letter after a digit
         // The signed 64-bit range and beyond.
         {"9223372036854775807", maxValue, true},
         {"9223372036854775808", maxValue, false},

@@ -56,10 +56,22 @@ TEST(EndToEnd, PinnedRuns) {
 
 TEST(EndToEnd, AgreesWithTheRunItself) {
     const std::vector<std::vector<std::string>> argvs = {
-        seeded("0"),         seeded("-1"),
-        seeded("42", 202),   seeded("9223372036854775807"),
-        [] { auto a = seeded("7"); a[1] = "13"; a[2] = "17"; return a; }(),
-        [] { auto a = seeded("7", 300); a[1] = "1019"; a[2] = "1023"; return a; }(),
+        seeded("0"),
+        seeded("-1"),
+        seeded("42", 202),
+        seeded("9223372036854775807"),
+        [] {
+            auto a = seeded("7");
+            a[1] = "13";
+            a[2] = "17";
+            return a;
+        }(),
+        [] {
+            auto a = seeded("7", 300);
+            a[1] = "1019";
+            a[2] = "1023";
+            return a;
+        }(),
     };
     for (const auto& argv : argvs) {
         SCOPED_TRACE(argv[15]);
@@ -105,9 +117,9 @@ TEST(EndToEnd, UnwritableOutputIsIgnored) {
 
 TEST(EndToEnd, HostileArgumentsNeverTopple) {
     const std::vector<std::vector<std::string>> argvs = {
-        argvOf(3, {"\xFF\xFE\x80", "\xC0\xAF"}),                 // bytes that are not UTF-8
+        argvOf(3, {"\xFF\xFE\x80", "\xC0\xAF"}),  // bytes that are not UTF-8
         argvOf(16, {std::string(100000, '9'), std::string(100000, 'x')}),
-        argvOf(20000),                                            // past the entry limit
+        argvOf(20000),  // past the entry limit
         seeded("-9223372036854775808"),
     };
     for (const auto& argv : argvs) {

@@ -34,8 +34,8 @@ TEST(Generator, SameSeedSameSequence) {
 
 TEST(Generator, BelowStaysInRange) {
     Generator generator(7);
-    const std::uint64_t bounds[] = {1, 2, 3, 15, 1024, (std::uint64_t{1} << 63) + 1,
-                                    std::numeric_limits<std::uint64_t>::max()};
+    const std::uint64_t bounds[] = {
+        1, 2, 3, 15, 1024, (std::uint64_t{1} << 63) + 1, std::numeric_limits<std::uint64_t>::max()};
     for (const auto bound : bounds) {
         for (int i = 0; i < 1000; ++i) ASSERT_LT(generator.below(bound), bound);
     }

@@ -100,13 +100,19 @@ TEST(PrintExtraLine, EachTest) {
     const ExtraCase cases[] = {
         {"every test holds", {1, 2, 3, 4, 5, 6, 11, 10, 12, 7, 8, 9, 13, 14, 15}, 202, true},
         {"far more entries", {1, 2, 3, 4, 5, 6, 11, 10, 12, 7, 8, 9, 13, 14, 15}, 8192, true},
-        {"201 entries are too few", {1, 2, 3, 4, 5, 6, 11, 10, 12, 7, 8, 9, 13, 14, 15}, 201, false},
+        {"201 entries are too few",
+         {1, 2, 3, 4, 5, 6, 11, 10, 12, 7, 8, 9, 13, 14, 15},
+         201,
+         false},
         {"lowest triple", {1, 2, 3, 4, 5, 6, 10, 9, 11, 8, 7, 12, 13, 14, 15}, 202, true},
         {"highest triple", {1, 2, 3, 4, 5, 6, 13, 12, 14, 7, 8, 9, 10, 11, 15}, 202, true},
         {"odd count", {2, 1, 3, 4, 5, 6, 11, 10, 12, 7, 8, 9, 13, 14, 15}, 202, false},
         {"tiles[7] is 8", {1, 2, 3, 4, 5, 6, 9, 8, 10, 7, 11, 12, 13, 14, 15}, 202, false},
         {"tiles[6] is 14", {2, 1, 3, 4, 5, 6, 14, 13, 15, 7, 8, 9, 10, 11, 12}, 202, false},
-        {"tiles[8] - tiles[6] is 2", {2, 1, 3, 4, 5, 6, 11, 10, 13, 7, 8, 9, 12, 14, 15}, 202, false},
+        {"tiles[8] - tiles[6] is 2",
+         {2, 1, 3, 4, 5, 6, 11, 10, 13, 7, 8, 9, 12, 14, 15},
+         202,
+         false},
         {"product is 2", {1, 2, 3, 4, 5, 6, 10, 12, 11, 7, 8, 9, 13, 14, 15}, 202, false},
         {"product is -3", {2, 1, 3, 4, 5, 6, 12, 9, 13, 7, 8, 10, 11, 14, 15}, 202, false},
     };
@@ -208,13 +214,16 @@ TEST(PrintPoolRange, OneWritePerValueThenTheLineEnd) {
 TEST(ChooseSeed, EntryFifteenOnlyWhenItExists) {
     const std::int64_t clock = 1'700'000'000'123'456'789;
     EXPECT_EQ(puzzle::chooseSeed(Arguments{}, clock), clock);
-    EXPECT_EQ(puzzle::chooseSeed(argumentsOf(15, {"1", "2", "3", "4", "5", "6", "7", "8", "9",
-                                                  "10", "11", "12", "13", "42"}),
+    EXPECT_EQ(puzzle::chooseSeed(argumentsOf(15, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10",
+                                                  "11", "12", "13", "42"}),
                                  clock),
               clock);  // index 14 fixes nothing
     auto sixteen = argumentsOf(16);
     const std::pair<std::string, std::int64_t> entries[] = {
-        {"42", 42}, {"-42", -42}, {"", 0}, {"abc", 0},
+        {"42", 42},
+        {"-42", -42},
+        {"", 0},
+        {"abc", 0},
         {"18446744073709551615", std::numeric_limits<std::int64_t>::max()},
         {"-9223372036854775809", std::numeric_limits<std::int64_t>::min()}};
     for (const auto& [entry, seed] : entries) {
@@ -255,8 +264,10 @@ TEST(DrawTilesAndPool, PinnedTiles) {
         {0, {5, 7, 9, 4, 11, 1, 13, 14, 2, 12, 15, 10, 8, 6, 3}},
         {1, {1, 4, 9, 2, 11, 13, 15, 14, 5, 6, 8, 10, 3, 12, 7}},
         {-1, {13, 4, 8, 15, 6, 2, 9, 1, 7, 12, 10, 3, 14, 11, 5}},
-        {std::numeric_limits<std::int64_t>::max(), {6, 12, 3, 1, 8, 4, 5, 9, 13, 11, 15, 7, 10, 2, 14}},
-        {std::numeric_limits<std::int64_t>::min(), {5, 6, 15, 10, 12, 13, 9, 7, 3, 8, 14, 1, 11, 4, 2}},
+        {std::numeric_limits<std::int64_t>::max(),
+         {6, 12, 3, 1, 8, 4, 5, 9, 13, 11, 15, 7, 10, 2, 14}},
+        {std::numeric_limits<std::int64_t>::min(),
+         {5, 6, 15, 10, 12, 13, 9, 7, 3, 8, 14, 1, 11, 4, 2}},
         {1014, {10, 6, 8, 1, 2, 5, 12, 11, 13, 14, 7, 9, 4, 3, 15}},  // shows the extra line
     };
     for (const auto& [seed, expected] : pinned) {
@@ -351,8 +362,8 @@ TEST(FinishRun, ExtraLineThenRangeThenVerdict) {
     std::copy(tiles.begin(), tiles.end(), pool.begin());
     RecordingConsole console;
     puzzle::finishRun(console, argumentsOf(202, {"1", "5"}), tiles, pool);
-    EXPECT_EQ(console.writes, (std::vector<std::string>{extraLine, "15 ", "6 ", "5 ", "4 ", "\n",
-                                                        "Result: OK\n"}));
+    EXPECT_EQ(console.writes,
+              (std::vector<std::string>{extraLine, "15 ", "6 ", "5 ", "4 ", "\n", "Result: OK\n"}));
 }
 
 }  // namespace

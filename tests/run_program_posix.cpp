@@ -50,10 +50,18 @@ ProgramRun runProgram(const std::vector<std::string>& argv, Output output) {
         const int err = open(errPath.c_str(), O_WRONLY | O_TRUNC);
         dup2(err, STDERR_FILENO);
         switch (output) {
-            case Output::captured: dup2(open(outPath.c_str(), O_WRONLY | O_TRUNC), STDOUT_FILENO); break;
-            case Output::closed: close(STDOUT_FILENO); break;
-            case Output::fullDevice: dup2(open("/dev/full", O_WRONLY), STDOUT_FILENO); break;
-            case Output::brokenPipe: dup2(pipeEnds[1], STDOUT_FILENO); break;
+            case Output::captured:
+                dup2(open(outPath.c_str(), O_WRONLY | O_TRUNC), STDOUT_FILENO);
+                break;
+            case Output::closed:
+                close(STDOUT_FILENO);
+                break;
+            case Output::fullDevice:
+                dup2(open("/dev/full", O_WRONLY), STDOUT_FILENO);
+                break;
+            case Output::brokenPipe:
+                dup2(pipeEnds[1], STDOUT_FILENO);
+                break;
         }
         execv(PUZZLE_PROGRAM, pointers.data());
         _exit(127);

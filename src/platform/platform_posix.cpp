@@ -7,7 +7,9 @@
 
 namespace platform {
 
-std::vector<std::string> argumentList(int argc, char** argv) { return limitedArgumentList(argc, argv); }
+std::vector<std::string> argumentList(int argc, char** argv) {
+    return limitedArgumentList(argc, argv);
+}
 
 std::int64_t clockNanoseconds() {
     timespec now{};
