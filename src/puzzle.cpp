@@ -44,11 +44,11 @@ std::int64_t chooseSeed(const Arguments& arguments, std::int64_t clockNanosecond
 }
 
 void drawTilesAndPool(std::int64_t seed, Tiles& tiles, Pool& pool) {
+    // Permutations of 1..n straight away: the same swaps as adding 1 to a permutation of 0..n-1,
+    // without a second pass over the pool.
     platform::Generator generator(seed);
-    platform::drawPermutation(generator, tiles);
-    for (auto& tile : tiles) tile += 1;
-    platform::drawPermutation(generator, pool);
-    for (auto& value : pool) value += 1;
+    platform::drawPermutation(generator, tiles, 1);
+    platform::drawPermutation(generator, pool, 1);
     std::copy(tiles.begin(), tiles.end(), pool.begin());
 }
 

@@ -51,7 +51,7 @@ TEST(EndToEnd, PinnedRuns) {
     EXPECT_EQ(successfulOutput(seeded("0")), banner + "Result: OK\n");
     auto withRange = seeded("0");
     withRange[1] = "1", withRange[2] = "5";
-    EXPECT_EQ(successfulOutput(withRange), banner + "5 7 9 4 \nResult: OK\n");
+    EXPECT_EQ(successfulOutput(withRange), banner + "13 15 3 7 \nResult: OK\n");
 }
 
 TEST(EndToEnd, AgreesWithTheRunItself) {
@@ -82,10 +82,10 @@ TEST(EndToEnd, AgreesWithTheRunItself) {
 }
 
 TEST(EndToEnd, ExtraLineWithEnoughEntriesAndPassingTiles) {
-    auto argv = seeded("1014", 202);
+    auto argv = seeded("704", 202);
     argv[1] = "7", argv[2] = "10";
-    EXPECT_EQ(successfulOutput(argv), banner + "0x43 0x34 0x52\n12 11 13 \nResult: OK\n");
-    EXPECT_EQ(successfulOutput(seeded("1014", 201)), banner + "Result: OK\n");
+    EXPECT_EQ(successfulOutput(argv), banner + "0x43 0x34 0x52\n13 12 14 \nResult: OK\n");
+    EXPECT_EQ(successfulOutput(seeded("704", 201)), banner + "Result: OK\n");
 }
 
 TEST(EndToEnd, EntriesThatReadAlikeSeedAlike) {
@@ -106,7 +106,7 @@ TEST(EndToEnd, EntriesThatReadAlikeSeedAlike) {
 }
 
 TEST(EndToEnd, UnwritableOutputIsIgnored) {
-    auto argv = seeded("1014", 202);
+    auto argv = seeded("704", 202);
     argv[1] = "1", argv[2] = "5";
     for (const Output output : {Output::closed, Output::fullDevice, Output::brokenPipe}) {
         SCOPED_TRACE(static_cast<int>(output));

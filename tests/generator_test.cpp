@@ -64,19 +64,63 @@ TEST(Generator, BelowIsEvenlySpread) {
     for (const int count : counts) EXPECT_NEAR(count, 10000, 300);
 }
 
+TEST(Generator, DigitsOfOneWordAgreeWithOneDrawBelowTheirProduct) {
+    // The digits are the mixed-radix reading of a single draw below the product, rejection
+    // included; the last pair rejects a quarter of all words.
+    const std::vector<std::vector<std::uint64_t>> boundLists = {
+        {1, 2, 3, 4, 5, 6},
+        {1019, 1020, 1021, 1022, 1023, 1024},
+        {3, std::uint64_t{1} << 62},
+    };
+    for (const auto& bounds : boundLists) {
+        std::uint64_t product = 1;
+        for (const auto bound : bounds) product *= bound;
+        for (std::int64_t seed = 0; seed < 2000; ++seed) {
+            Generator batched(seed);
+            std::uint64_t word = batched.wordFor(product);
+            std::uint64_t reading = 0;
+            for (const auto bound : bounds) {
+                const std::uint64_t digit = platform::takeDigit(word, bound);
+                ASSERT_LT(digit, bound);
+                reading = reading * bound + digit;
+            }
+            Generator single(seed);
+            ASSERT_EQ(reading, single.below(product)) << seed;
+            ASSERT_EQ(batched.next(), single.next()) << seed;  // both took as many words
+        }
+    }
+}
+
 TEST(DrawPermutation, EverySeedGivesAPermutation) {
+    // Sizes around six (the draws come six to a word) and past 1625 (where they stop doing so).
     std::vector<std::int64_t> seeds = {-1, maxSeed, minSeed};
-    for (std::int64_t s = 0; s < 500; ++s) seeds.push_back(s);
-    std::vector<std::int64_t> identity(1024);
-    std::iota(identity.begin(), identity.end(), 0);
+    for (std::int64_t s = 0; s < 100; ++s) seeds.push_back(s);
     for (const auto seed : seeds) {
         Generator generator(seed);
-        for (const std::size_t size : {std::size_t{15}, std::size_t{1024}}) {
+        for (const std::size_t size : {0, 1, 5, 6, 7, 12, 15, 1024, 1700}) {
             std::vector<std::int64_t> values(size, -1);
-            drawPermutation(generator, values);
+            drawPermutation(generator, values, 1);
             std::sort(values.begin(), values.end());
-            ASSERT_TRUE(std::equal(values.begin(), values.end(), identity.begin())) << seed;
+            std::vector<std::int64_t> expected(size);
+            std::iota(expected.begin(), expected.end(), 1);
+            ASSERT_EQ(values, expected) << seed << " " << size;
         }
+    }
+}
+
+TEST(DrawPermutation, EveryValueReachesEveryPlaceEvenly) {
+    // Seven entries: one word serves the first six draws, its own word the seventh.
+    constexpr int size = 7;
+    constexpr int draws = 70000;
+    std::array<std::array<int, size>, size> counts{};
+    Generator generator(3);
+    for (int n = 0; n < draws; ++n) {
+        std::array<std::int64_t, size> values{};
+        drawPermutation(generator, values);
+        for (int place = 0; place < size; ++place) ++counts[place][values[place]];
+    }
+    for (const auto& place : counts) {
+        for (const int count : place) EXPECT_NEAR(count, draws / size, 400);
     }
 }
 

@@ -261,14 +261,14 @@ TEST(DrawTilesAndPool, ShapeForEverySeed) {
 TEST(DrawTilesAndPool, PinnedTiles) {
     // Every build must draw these: a change here changes what every seed means.
     const std::pair<std::int64_t, Tiles> pinned[] = {
-        {0, {5, 7, 9, 4, 11, 1, 13, 14, 2, 12, 15, 10, 8, 6, 3}},
-        {1, {1, 4, 9, 2, 11, 13, 15, 14, 5, 6, 8, 10, 3, 12, 7}},
-        {-1, {13, 4, 8, 15, 6, 2, 9, 1, 7, 12, 10, 3, 14, 11, 5}},
+        {0, {13, 15, 3, 7, 10, 6, 2, 5, 4, 11, 12, 1, 8, 14, 9}},
+        {1, {3, 12, 5, 2, 1, 7, 15, 4, 11, 6, 10, 8, 13, 9, 14}},
+        {-1, {9, 6, 13, 8, 12, 14, 7, 2, 1, 10, 15, 3, 5, 11, 4}},
         {std::numeric_limits<std::int64_t>::max(),
-         {6, 12, 3, 1, 8, 4, 5, 9, 13, 11, 15, 7, 10, 2, 14}},
+         {3, 14, 2, 12, 15, 10, 7, 5, 9, 6, 4, 13, 11, 1, 8}},
         {std::numeric_limits<std::int64_t>::min(),
-         {5, 6, 15, 10, 12, 13, 9, 7, 3, 8, 14, 1, 11, 4, 2}},
-        {1014, {10, 6, 8, 1, 2, 5, 12, 11, 13, 14, 7, 9, 4, 3, 15}},  // shows the extra line
+         {15, 3, 8, 11, 14, 7, 1, 10, 12, 4, 5, 9, 6, 13, 2}},
+        {704, {1, 8, 11, 6, 3, 7, 13, 12, 14, 15, 10, 9, 2, 4, 5}},  // shows the extra line
     };
     for (const auto& [seed, expected] : pinned) {
         Tiles tiles{};
@@ -279,8 +279,8 @@ TEST(DrawTilesAndPool, PinnedTiles) {
     Tiles tiles{};
     Pool pool{};
     puzzle::drawTilesAndPool(0, tiles, pool);
-    EXPECT_EQ(pool[15], 47);
-    EXPECT_EQ(pool[16], 693);
+    EXPECT_EQ(pool[15], 332);
+    EXPECT_EQ(pool[16], 229);
 }
 
 TEST(DrawTilesAndPool, SameSeedSameDraw) {
