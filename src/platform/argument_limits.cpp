@@ -38,6 +38,8 @@ std::size_t sequenceLength(std::string_view text) {
 }  // namespace
 
 std::string cutToUtf16Units(std::string_view utf8, std::size_t maxUnits) {
+    // No sequence has more UTF-16 units than bytes, so a text this short needs no counting.
+    if (utf8.size() <= maxUnits) return std::string(utf8);
     std::size_t units = 0;
     std::size_t end = 0;
     while (end < utf8.size() && units < maxUnits) {
