@@ -70,7 +70,8 @@ void printExtraLine(Console& console, std::int64_t entryCount, std::int64_t inve
     if (tiles[7] <= 8) return;
     if (tiles[6] >= 14) return;
     if (tiles[8] - tiles[6] != 1) return;
-    const auto base = static_cast<double>(fifteen / 1323);
+    // The rule divides in integers before converting.
+    const auto base = static_cast<double>(fifteen / 1323);  // NOLINT(bugprone-integer-division)
     const auto exponent = static_cast<double>(sixtySeven + fiftyTwo + eightyTwo - 201);
     const auto power = static_cast<std::int64_t>(std::pow(base, exponent));
     if ((tiles[7] - tiles[6]) * power != -1) return;

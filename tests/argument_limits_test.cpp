@@ -81,8 +81,10 @@ TEST(LimitedArgumentList, KeepsOrderAndCutsEachEntry) {
 
 TEST(LimitedArgumentList, DropsEntriesPastTheLimit) {
     std::vector<std::string> texts;
+    texts.reserve(20000);
     for (int i = 0; i < 20000; ++i) texts.push_back(std::to_string(i));
     std::vector<const char*> argv;
+    argv.reserve(texts.size() + 1);
     for (const auto& t : texts) argv.push_back(t.c_str());
     argv.push_back(nullptr);
     const auto entries = limitedArgumentList(static_cast<int>(texts.size()), argv.data());

@@ -57,7 +57,7 @@ TEST(Generator, BelowIsEvenlySpread) {
     int lowHalf = 0;
     constexpr int draws = 100000;
     for (int i = 0; i < draws; ++i) lowHalf += generator.below(bound) < bound / 2 ? 1 : 0;
-    EXPECT_NEAR(lowHalf, draws / 2, draws / 100);
+    EXPECT_NEAR(lowHalf, draws / 2.0, draws / 100.0);
 
     std::array<int, 3> counts{};
     for (int i = 0; i < 30000; ++i) ++counts[generator.below(3)];
@@ -120,7 +120,7 @@ TEST(DrawPermutation, EveryValueReachesEveryPlaceEvenly) {
         for (int place = 0; place < size; ++place) ++counts[place][values[place]];
     }
     for (const auto& place : counts) {
-        for (const int count : place) EXPECT_NEAR(count, draws / size, 400);
+        for (const int count : place) EXPECT_NEAR(count, double{draws} / size, 400);
     }
 }
 

@@ -187,7 +187,7 @@ TEST(PrintPoolRange, Table) {
         puzzle::printPoolRange(console, argumentsOf(3, {c.first, c.second}), pool);
         std::vector<std::string> expected;
         for (const auto position : c.positions) expected.push_back(std::to_string(position) + " ");
-        if (!expected.empty()) expected.push_back("\n");
+        if (!expected.empty()) expected.emplace_back("\n");
         EXPECT_EQ(console.writes, expected);
     }
 }

@@ -36,6 +36,7 @@ ProgramRun runProgram(const std::vector<std::string>& argv, Output output) {
     const std::string outPath = temporaryFile();
     const std::string errPath = temporaryFile();
     std::vector<char*> pointers;
+    pointers.reserve(argv.size() + 1);
     for (const auto& entry : argv) pointers.push_back(const_cast<char*>(entry.c_str()));
     pointers.push_back(nullptr);
 
