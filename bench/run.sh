@@ -33,7 +33,7 @@ floor=build/bench/bench/floor
 
 # The heaviest road: 202 entries, the seed 704 at index 15 (its tiles print the extra line) and a
 # range of four values, so nine writes.
-many=(7 11 0 0 0 0 0 0 0 0 0 0 0 704)
+many=(7 11 0 0 0 0 0 0 0 0 0 0 0 0 704)
 while ((${#many[@]} < 201)); do many+=(0); done
 
 instructions() {
