@@ -43,11 +43,12 @@ std::int64_t chooseSeed(const Arguments& arguments, std::int64_t clockNanosecond
     return seed;
 }
 
-void drawTilesAndPool(std::int64_t seed, Tiles& tiles, Pool& pool) {
+void drawTilesAndPool(std::int64_t seed, Tiles& tiles, Pool& pool, bool drawPool) {
     // Permutations of 1..n straight away: the same swaps as adding 1 to a permutation of 0..n-1,
     // without a second pass over the pool.
     platform::Generator generator(seed);
     platform::drawPermutation(generator, tiles, 1);
+    if (!drawPool) return;
     platform::drawPermutation(generator, pool, 1);
     std::copy(tiles.begin(), tiles.end(), pool.begin());
 }
@@ -131,7 +132,9 @@ void runPuzzle(Console& console, const Arguments& arguments,
 
     Tiles tiles{};
     Pool pool{};
-    drawTilesAndPool(seed, tiles, pool);
+    // Only the range print reads the pool, and only with three entries or more: a shorter list
+    // leaves it undrawn, which saves most of the run's work and changes nothing that it prints.
+    drawTilesAndPool(seed, tiles, pool, arguments.size() > 2);
     finishRun(console, arguments, tiles, pool);
 }
 

@@ -25,7 +25,8 @@ public:
 std::int64_t chooseSeed(const Arguments& arguments, std::int64_t clockNanoseconds);
 
 // The tiles, then from the same generator the pool, whose first fifteen entries become the tiles.
-void drawTilesAndPool(std::int64_t seed, Tiles& tiles, Pool& pool);
+// Without drawPool the pool is left as it is and the tiles are the same.
+void drawTilesAndPool(std::int64_t seed, Tiles& tiles, Pool& pool, bool drawPool = true);
 
 // Inversions of the tiles plus 16: even exactly when the arrangement can be slid back into order.
 std::int64_t countInversions(const Tiles& tiles);

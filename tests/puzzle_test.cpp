@@ -283,6 +283,17 @@ TEST(DrawTilesAndPool, PinnedTiles) {
     EXPECT_EQ(pool[16], 229);
 }
 
+TEST(DrawTilesAndPool, TilesDoNotDependOnThePoolBeingDrawn) {
+    for (const std::int64_t seed : {0, 1, 704}) {
+        Tiles withPool{}, withoutPool{};
+        Pool pool{}, untouched{};
+        puzzle::drawTilesAndPool(seed, withPool, pool);
+        puzzle::drawTilesAndPool(seed, withoutPool, untouched, false);
+        EXPECT_EQ(withPool, withoutPool) << seed;
+        EXPECT_EQ(untouched, Pool{}) << seed;
+    }
+}
+
 TEST(DrawTilesAndPool, SameSeedSameDraw) {
     Tiles firstTiles{}, secondTiles{};
     Pool firstPool{}, secondPool{};
