@@ -15,7 +15,7 @@ mkdir -p "$WINEPREFIX"
 # serves the runs that follow; when one is up already, wineserver exits with status 2.
 (
     flock 9
-    if wineserver -p60 </dev/null >/dev/null 2>&1 9>&-; then
+    if /usr/lib/wine/wineserver64 -p60 </dev/null >/dev/null 2>&1 9>&-; then
         /usr/lib/wine/wine64 wineboot --init </dev/null >/dev/null 2>&1 9>&-
     fi
 ) 9>"$WINEPREFIX.lock"
