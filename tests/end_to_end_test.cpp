@@ -8,7 +8,14 @@
 #include "recording_console.h"
 #include "run_program.h"
 
+#ifdef _WIN32
+#include "platform/platform.h"
+#include "wide_text.h"
+#endif
+
 namespace {
+
+const std::string grinning = "\xF0\x9F\x98\x80";  // U+1F600, two UTF-16 units
 
 const std::string banner =
     ".:[ Welcome to Brimcastle Reverse Puzzle ]:.\n"
@@ -91,10 +98,12 @@ TEST(EndToEnd, ExtraLineWithEnoughEntriesAndPassingTiles) {
 TEST(EndToEnd, EntriesThatReadAlikeSeedAlike) {
     const std::vector<std::vector<std::string>> groups = {
         {"42", "+42", "00042", std::string(29, '0') + "42"},
-        {"0", "-0", "", "abc", "0x2A", "4e1", " 42", "42 ", "\xEF\xBC\x94\xEF\xBC\x92"},
+        {"0", "-0", "", "abc", "0x2A", "4e1", " 42", "42 ", "\xEF\xBC\x94\xEF\xBC\x92",
+         "42" + grinning, grinning + "42"},
         {"9223372036854775807", "9223372036854775808", std::string(20, '9')},
-        {"1", std::string(8191, '0') + "12"},  // the entry is cut at 8192 units
-        {"0", std::string(8192, '0') + "7"},
+        // The entry is cut at 8192 units; a pair that the cut splits leaves U+FFFD, not nothing.
+        {"1", std::string(8191, '0') + "12", std::string(8191, '0') + "1" + grinning},
+        {"0", std::string(8192, '0') + "7", std::string(8190, '0') + "1" + grinning},
     };
     for (const auto& group : groups) {
         const std::string first = successfulOutput(seeded(group.front(), 202));
@@ -108,7 +117,8 @@ TEST(EndToEnd, EntriesThatReadAlikeSeedAlike) {
 TEST(EndToEnd, UnwritableOutputIsIgnored) {
     auto argv = seeded("704", 202);
     argv[1] = "1", argv[2] = "5";
-    for (const Output output : {Output::closed, Output::fullDevice, Output::brokenPipe}) {
+    for (const Output output : {Output::closed, Output::invalidHandle, Output::readOnly,
+                                Output::fullDevice, Output::brokenPipe}) {
         SCOPED_TRACE(static_cast<int>(output));
         expectCleanExit(runProgram(argv, output));
         expectCleanExit(runProgram(argvOf(1), output));
@@ -116,10 +126,16 @@ TEST(EndToEnd, UnwritableOutputIsIgnored) {
 }
 
 TEST(EndToEnd, HostileArgumentsNeverTopple) {
+#ifdef _WIN32
+    // A Windows command line holds at most 32767 UTF-16 units.
+    const std::size_t longEntry = 12000, manyEntries = 16000;
+#else
+    const std::size_t longEntry = 100000, manyEntries = 20000;
+#endif
     const std::vector<std::vector<std::string>> argvs = {
         argvOf(3, {"\xFF\xFE\x80", "\xC0\xAF"}),  // bytes that are not UTF-8
-        argvOf(16, {std::string(100000, '9'), std::string(100000, 'x')}),
-        argvOf(20000),  // past the entry limit
+        argvOf(16, {std::string(longEntry, '9'), std::string(longEntry, 'x')}),
+        argvOf(manyEntries),  // past the entry limit
         seeded("-9223372036854775808"),
     };
     for (const auto& argv : argvs) {
@@ -128,5 +144,60 @@ TEST(EndToEnd, HostileArgumentsNeverTopple) {
         EXPECT_TRUE(output.ends_with("Result: OK\n") || output.ends_with("Result: FAIL\n"));
     }
 }
+
+#ifdef _WIN32
+// ---- The command line as Windows splits it ----
+
+struct Split {
+    const char* what;
+    std::string given;                 // raw text in the command line at entry 1
+    std::vector<std::string> entries;  // what it must split into
+};
+
+TEST(WindowsCommandLine, SplitByThePlatformRules) {
+    // After the entries in question: entry 2 is 5, and entry 15 the seed 42 if they were one
+    // entry. A wrong split moves the seed, or changes what entry 1 reads, and so the output.
+    const std::string rest = " 5 0 0 0 0 0 0 0 0 0 0 0 0 42";
+    const Split cases[] = {
+        {"plain", "1", {"1"}},
+        {"quotes are dropped", "\"1\"", {"1"}},
+        {"quotes in the middle are dropped", "1\"\"", {"1"}},
+        {"a blank inside quotes stays", "\"1 3\"", {"1 3"}},
+        {"an empty quoted entry counts", "\"\"", {""}},
+        {"a tab separates", "1\t3", {"1", "3"}},
+        {"an escaped quote is kept and does not group", "\\\"1 3\\\"", {"\"1", "3\""}},
+        {"two backslashes before a quote give one, and the quote groups", "\\\\\"1 3\"", {"\\1 3"}},
+        {"three backslashes before a quote give one and a quote", "\\\\\\\"1 3", {"\\\"1", "3"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> argv{PUZZLE_PROGRAM};
+        argv.insert(argv.end(), c.entries.begin(), c.entries.end());
+        argv.push_back("5");
+        argv.resize(argv.size() + 12, "0");
+        argv.push_back("42");
+        RecordingConsole console;
+        puzzle::runPuzzle(console, puzzle::Arguments(argv.begin(), argv.end()), [] { return 0; });
+
+        const ProgramRun run =
+            runCommandLine("\"" PUZZLE_PROGRAM "\" " + c.given + rest, Output::captured);
+        expectCleanExit(run);
+        EXPECT_EQ(run.standardOutput, console.text());
+    }
+}
+
+TEST(WindowsCommandLine, ThePlatformSplitsNotTheCRuntime) {
+    // Under wine the two disagree about "" inside quotes: the C runtime would keep "0"" 0" whole
+    // and make 42 entry 15, the platform splits it and keeps 42 in the same entry as a 0.
+    const std::string line = "\"" PUZZLE_PROGRAM "\" 1 5 0 0 0 0 0 0 0 0 0 0 0 \"0\"\" 0\" 42";
+    const auto entries = platform::argumentListOf(wide(line).c_str());
+    RecordingConsole console;
+    puzzle::runPuzzle(console, entries, [] { return 0; });
+
+    const ProgramRun run = runCommandLine(line);
+    expectCleanExit(run);
+    EXPECT_EQ(run.standardOutput, console.text());
+}
+#endif
 
 }  // namespace

@@ -5,10 +5,12 @@
 #include <vector>
 
 enum class Output {
-    captured,    // a file the test reads back
-    closed,      // no standard output at all
-    fullDevice,  // every write fails for lack of space
-    brokenPipe,  // a pipe whose reader has gone
+    captured,       // a file the test reads back
+    closed,         // no standard output at all
+    invalidHandle,  // a handle that names nothing (Windows; wine gives none); elsewhere as closed
+    readOnly,       // open for reading only, so every write is refused
+    fullDevice,     // every write fails for lack of space
+    brokenPipe,     // a pipe whose reader has gone
 };
 
 struct ProgramRun {
@@ -20,3 +22,7 @@ struct ProgramRun {
 
 // argv as the program receives it, its name first.
 ProgramRun runProgram(const std::vector<std::string>& argv, Output output = Output::captured);
+
+// The program started with this command line, its name first, as it stands: Windows only, where
+// the program splits its command line itself.
+ProgramRun runCommandLine(const std::string& commandLine, Output output = Output::captured);

@@ -55,7 +55,11 @@ ProgramRun runProgram(const std::vector<std::string>& argv, Output output) {
                 dup2(open(outPath.c_str(), O_WRONLY | O_TRUNC), STDOUT_FILENO);
                 break;
             case Output::closed:
+            case Output::invalidHandle:
                 close(STDOUT_FILENO);
+                break;
+            case Output::readOnly:
+                dup2(open("/dev/null", O_RDONLY), STDOUT_FILENO);
                 break;
             case Output::fullDevice:
                 dup2(open("/dev/full", O_WRONLY), STDOUT_FILENO);

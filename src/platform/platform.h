@@ -12,6 +12,11 @@ namespace platform {
 // Where the platform keeps its own command line, argc and argv are not consulted.
 std::vector<std::string> argumentList(int argc, char** argv);
 
+#ifdef _WIN32
+// The list that argumentList makes from a given command line, for tests.
+std::vector<std::string> argumentListOf(const wchar_t* commandLine);
+#endif
+
 // Wall-clock UTC in nanoseconds since 1970-01-01 00:00:00.
 std::int64_t clockNanoseconds();
 
