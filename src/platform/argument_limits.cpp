@@ -60,7 +60,13 @@ std::vector<std::string> limitedArgumentList(int argc, const char* const* argv) 
     std::vector<std::string> entries;
     entries.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
-        entries.push_back(argv[i] != nullptr ? cutToUtf16Units(argv[i]) : std::string());
+        const std::string_view entry = argv[i] != nullptr ? argv[i] : "";
+        // Most entries are short: built in place, without a cut copy to move in.
+        if (entry.size() <= maxEntryUnits) {
+            entries.emplace_back(entry);
+        } else {
+            entries.push_back(cutToUtf16Units(entry));
+        }
     }
     return entries;
 }
