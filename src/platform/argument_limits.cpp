@@ -38,8 +38,6 @@ std::size_t sequenceLength(std::string_view text) {
 }  // namespace
 
 std::string cutToUtf16Units(std::string_view utf8, std::size_t maxUnits) {
-    // No sequence has more UTF-16 units than bytes, so a text this short needs no counting.
-    if (utf8.size() <= maxUnits) return std::string(utf8);
     std::size_t units = 0;
     std::size_t end = 0;
     while (end < utf8.size() && units < maxUnits) {
@@ -61,7 +59,8 @@ std::vector<std::string> limitedArgumentList(int argc, const char* const* argv) 
     entries.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
         const std::string_view entry = argv[i] != nullptr ? argv[i] : "";
-        // Most entries are short: built in place, without a cut copy to move in.
+        // No sequence has more UTF-16 units than bytes, so a short entry needs no cut: it is
+        // built in place, without counting or a copy to move in.
         if (entry.size() <= maxEntryUnits) {
             entries.emplace_back(entry);
         } else {
