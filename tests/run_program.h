@@ -1,11 +1,15 @@
 // Runs the built program as a user would, with its standard output sent where a test asks.
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <string>
 #include <vector>
 
 enum class Output {
     captured,       // a file the test reads back
+    packets,        // a pipe that keeps each write apart (packet mode on Linux, message mode on
+                    // Windows), read while the program runs; ProgramRun::writes lists them
     closed,         // no standard output at all
     invalidHandle,  // a handle that names nothing (Windows; wine gives none); elsewhere as closed
     readOnly,       // open for reading only, so every write is refused
@@ -13,12 +17,21 @@ enum class Output {
     brokenPipe,     // a pipe whose reader has gone
 };
 
+// How long one run may take before it is killed: a hang must fail its test, not stall the suite.
+// A run takes milliseconds; this is generous for a loaded machine, wine and the sanitizers.
+inline constexpr std::chrono::seconds runDeadline{30};
+
 struct ProgramRun {
     bool exitedNormally = false;
+    bool timedOut = false;  // killed at runDeadline
     int exitStatus = -1;
     std::string standardOutput;
+    std::vector<std::string> writes;  // with Output::packets: each write as it came
     std::string standardError;
 };
+
+// The longest command line Windows starts a program with, in UTF-16 units before its final NUL.
+inline constexpr std::size_t maxCommandLineUnits = 32766;
 
 // argv as the program receives it, its name first.
 ProgramRun runProgram(const std::vector<std::string>& argv, Output output = Output::captured);

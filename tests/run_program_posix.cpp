@@ -1,11 +1,14 @@
 #include <fcntl.h>
+#include <limits.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 
 #include "run_program.h"
 
@@ -14,6 +17,8 @@
 #endif
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 std::string temporaryFile() {
     const char* folder = std::getenv("TMPDIR");
@@ -30,6 +35,44 @@ std::string readAndRemove(const std::string& path) {
     return text;
 }
 
+int millisecondsUntil(Clock::time_point deadline) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+    return static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
+}
+
+// Each read of a packet-mode pipe returns one write whole, provided the buffer can hold it.
+// Returns when every writer has closed it, or at the deadline.
+void readPackets(int reader, Clock::time_point deadline, std::vector<std::string>& writes) {
+    char packet[PIPE_BUF];
+    for (;;) {
+        pollfd ready{reader, POLLIN, 0};
+        if (poll(&ready, 1, millisecondsUntil(deadline)) <= 0) return;
+        const ssize_t got = read(reader, packet, sizeof packet);
+        if (got <= 0) return;
+        writes.emplace_back(packet, static_cast<std::size_t>(got));
+    }
+}
+
+// The child's exit, or its kill at the deadline.
+void waitForExit(pid_t child, Clock::time_point deadline, ProgramRun& run) {
+    int status = 0;
+    pid_t waited = 0;
+    while ((waited = waitpid(child, &status, WNOHANG)) == 0 && Clock::now() < deadline) {
+        const timespec pause{0, 1'000'000};
+        nanosleep(&pause, nullptr);
+    }
+    if (waited == 0) {
+        run.timedOut = true;
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        return;
+    }
+    if (waited == child && WIFEXITED(status)) {
+        run.exitedNormally = true;
+        run.exitStatus = WEXITSTATUS(status);
+    }
+}
+
 }  // namespace
 
 ProgramRun runProgram(const std::vector<std::string>& argv, Output output) {
@@ -41,9 +84,11 @@ ProgramRun runProgram(const std::vector<std::string>& argv, Output output) {
     pointers.push_back(nullptr);
 
     int pipeEnds[2] = {-1, -1};
+    if (output == Output::packets && pipe2(pipeEnds, O_DIRECT | O_CLOEXEC) != 0) return {};
     if (output == Output::brokenPipe) {
-        if (pipe(pipeEnds) != 0) return {};
+        if (pipe2(pipeEnds, O_CLOEXEC) != 0) return {};
         close(pipeEnds[0]);  // before the fork, so no reader ever exists
+        pipeEnds[0] = -1;
     }
 
     const pid_t child = fork();
@@ -64,8 +109,9 @@ ProgramRun runProgram(const std::vector<std::string>& argv, Output output) {
             case Output::fullDevice:
                 dup2(open("/dev/full", O_WRONLY), STDOUT_FILENO);
                 break;
+            case Output::packets:
             case Output::brokenPipe:
-                dup2(pipeEnds[1], STDOUT_FILENO);
+                dup2(pipeEnds[1], STDOUT_FILENO);  // dup2 clears close-on-exec on the copy
                 break;
         }
         execv(PUZZLE_PROGRAM, pointers.data());
@@ -74,12 +120,16 @@ ProgramRun runProgram(const std::vector<std::string>& argv, Output output) {
     if (pipeEnds[1] >= 0) close(pipeEnds[1]);
 
     ProgramRun run;
-    int status = 0;
-    if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status)) {
-        run.exitedNormally = true;
-        run.exitStatus = WEXITSTATUS(status);
+    const auto deadline = Clock::now() + runDeadline;
+    if (pipeEnds[0] >= 0) {
+        // Read as the program writes, so that a full pipe can never hold it up.
+        if (child > 0) readPackets(pipeEnds[0], deadline, run.writes);
+        close(pipeEnds[0]);
+        for (const auto& piece : run.writes) run.standardOutput += piece;
     }
-    run.standardOutput = readAndRemove(outPath);
+    if (child > 0) waitForExit(child, deadline, run);
+    if (output != Output::packets) run.standardOutput = readAndRemove(outPath);
+    unlink(outPath.c_str());
     run.standardError = readAndRemove(errPath);
     return run;
 }

@@ -1,5 +1,9 @@
 #include <windows.h>
 
+#include <algorithm>
+#include <string>
+
+#include "message_pipe.h"
 #include "run_program.h"
 #include "wide_text.h"
 
@@ -76,6 +80,40 @@ HANDLE fullDevice() {
     return full != INVALID_HANDLE_VALUE ? full : readOnly();
 }
 
+using Clock = std::chrono::steady_clock;
+
+DWORD millisecondsUntil(Clock::time_point deadline) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+    return static_cast<DWORD>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
+}
+
+// Waits for the child's exit, reading its messages meanwhile when there is a pipe, or kills it at
+// the deadline.
+void waitForExit(HANDLE process, HANDLE reader, ProgramRun& run) {
+    const auto deadline = Clock::now() + runDeadline;
+    const DWORD pause = reader != INVALID_HANDLE_VALUE ? 2 : INFINITE;
+    DWORD waited = WAIT_TIMEOUT;
+    while (waited == WAIT_TIMEOUT) {
+        // Read as the program writes, so that a full pipe can never hold it up.
+        if (reader != INVALID_HANDLE_VALUE) takeMessages(reader, run.writes);
+        waited = WaitForSingleObject(process, std::min(pause, millisecondsUntil(deadline)));
+        if (waited == WAIT_TIMEOUT && Clock::now() >= deadline) break;
+    }
+    if (waited != WAIT_OBJECT_0) {
+        run.timedOut = waited == WAIT_TIMEOUT;
+        TerminateProcess(process, 1);
+        WaitForSingleObject(process, INFINITE);
+        return;
+    }
+    // Its writes are all in the pipe once it has exited.
+    if (reader != INVALID_HANDLE_VALUE) takeMessages(reader, run.writes);
+    DWORD status = 0;
+    if (GetExitCodeProcess(process, &status)) {
+        run.exitedNormally = true;  // a crash shows in the status, e.g. 0xC0000005
+        run.exitStatus = static_cast<int>(status);
+    }
+}
+
 }  // namespace
 
 ProgramRun runProgram(const std::vector<std::string>& argv, Output output) {
@@ -86,9 +124,14 @@ ProgramRun runCommandLine(const std::string& commandLine, Output output) {
     const HANDLE out = temporaryFile();
     const HANDLE err = temporaryFile();
     HANDLE given = nullptr;  // what the child gets as standard output; closed stays without one
+    MessagePipe pipe;
     switch (output) {
         case Output::captured:
             given = out;
+            break;
+        case Output::packets:
+            pipe = openMessagePipe();
+            given = pipe.writer;
             break;
         case Output::closed:
             break;
@@ -116,23 +159,26 @@ ProgramRun runCommandLine(const std::string& commandLine, Output output) {
     startup.hStdOutput = given;
     startup.hStdError = err;
     std::wstring line = wide(commandLine);
+    // Windows refuses a longer command line; wine would take it, and hide a test that does not fit.
+    if (line.size() > maxCommandLineUnits) return {};
     PROCESS_INFORMATION process{};
     const std::wstring program = wide(PUZZLE_PROGRAM);
 
     ProgramRun run;
-    if (CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                       &startup, &process)) {
-        DWORD status = 0;
-        if (WaitForSingleObject(process.hProcess, INFINITE) == WAIT_OBJECT_0 &&
-            GetExitCodeProcess(process.hProcess, &status)) {
-            run.exitedNormally = true;  // a crash shows in the status, e.g. 0xC0000005
-            run.exitStatus = static_cast<int>(status);
-        }
+    const bool started = CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, TRUE, 0,
+                                        nullptr, nullptr, &startup, &process);
+    // Only the child holds the write end now, so the pipe breaks when it exits.
+    if (given != nullptr && given != INVALID_HANDLE_VALUE && given != out) CloseHandle(given);
+    if (started) {
+        waitForExit(process.hProcess, pipe.reader, run);
         CloseHandle(process.hThread);
         CloseHandle(process.hProcess);
     }
-    if (given != nullptr && given != INVALID_HANDLE_VALUE && given != out) CloseHandle(given);
+    closeHandle(pipe.reader);
     run.standardOutput = readAndClose(out);
+    if (output == Output::packets) {
+        for (const auto& piece : run.writes) run.standardOutput += piece;
+    }
     run.standardError = readAndClose(err);
     return run;
 }
