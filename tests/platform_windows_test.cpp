@@ -4,6 +4,7 @@
 #include <ctime>
 #include <string>
 
+#include "message_pipe.h"
 #include "platform/argument_limits.h"
 #include "platform/platform.h"
 #include "wide_text.h"
@@ -70,6 +71,52 @@ TEST(WindowsClock, NanosecondsSince1970InStepsOf100) {
     // Loose on purpose: it catches the wrong epoch (1601) or unit, not how fast the machine is.
     const std::int64_t seconds = std::time(nullptr);
     EXPECT_NEAR(static_cast<double>(now / 1'000'000'000), static_cast<double>(seconds), 3600.0);
+}
+
+// ---- Standard output, in this process ----
+
+// Standard output pointed at a message-mode pipe for the test, and put back afterwards.
+class WindowsStandardOutput : public testing::Test {
+protected:
+    void SetUp() override {
+        pipe_ = openMessagePipe();
+        ASSERT_NE(pipe_.writer, INVALID_HANDLE_VALUE);
+        SetStdHandle(STD_OUTPUT_HANDLE, pipe_.writer);
+    }
+    void TearDown() override {
+        SetStdHandle(STD_OUTPUT_HANDLE, saved_);
+        closeHandle(pipe_.writer);
+        closeHandle(pipe_.reader);
+    }
+    std::vector<std::string> messages() {
+        std::vector<std::string> taken;
+        takeMessages(pipe_.reader, taken);
+        return taken;
+    }
+
+    const HANDLE saved_ = GetStdHandle(STD_OUTPUT_HANDLE);
+    MessagePipe pipe_;
+};
+
+TEST_F(WindowsStandardOutput, EachPrintIsOneWrite) {
+    platform::writeStandardOutput("13 ");
+    platform::writeStandardOutput("Result: OK\n");
+    EXPECT_EQ(messages(), (std::vector<std::string>{"13 ", "Result: OK\n"}));
+}
+
+TEST_F(WindowsStandardOutput, MissingOrInvalidHandleIsNeverWritten) {
+    // Wine hands a child no handle at all where its parent passes INVALID_HANDLE_VALUE, so this
+    // is only seen here. To WriteFile that value is the process itself: a write to it fails and
+    // sets the last error, so an error left as it was shows that no write was tried.
+    for (const HANDLE missing : {HANDLE{nullptr}, INVALID_HANDLE_VALUE}) {
+        SetStdHandle(STD_OUTPUT_HANDLE, missing);
+        SetLastError(ERROR_SUCCESS);
+        platform::writeStandardOutput("lost\n");
+        EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_SUCCESS)) << missing;
+    }
+    SetStdHandle(STD_OUTPUT_HANDLE, pipe_.writer);
+    platform::writeStandardOutput("after\n");
+    EXPECT_EQ(messages(), std::vector<std::string>{"after\n"});
 }
 
 }  // namespace
