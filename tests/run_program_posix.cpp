@@ -2,6 +2,7 @@
 #include <limits.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -91,8 +92,12 @@ ProgramRun runProgram(const std::vector<std::string>& argv, Output output) {
         pipeEnds[0] = -1;
     }
 
+    const pid_t parent = getpid();
     const pid_t child = fork();
     if (child == 0) {
+        // A test killed at its timeout takes the program with it.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent) _exit(127);
         const int err = open(errPath.c_str(), O_WRONLY | O_TRUNC);
         dup2(err, STDERR_FILENO);
         switch (output) {

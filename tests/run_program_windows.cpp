@@ -87,6 +87,17 @@ DWORD millisecondsUntil(Clock::time_point deadline) {
     return static_cast<DWORD>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
 }
 
+// A job that ends the program with this process. Wine starts a child detached from its parent on
+// the host, so a test killed at its timeout would otherwise leave a hanging program behind.
+HANDLE killedWithThisProcess() {
+    const HANDLE job = CreateJobObjectW(nullptr, nullptr);
+    if (job == nullptr) return nullptr;
+    JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
+    limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+    SetInformationJobObject(job, JobObjectExtendedLimitInformation, &limits, sizeof limits);
+    return job;
+}
+
 // Waits for the child's exit, reading its messages meanwhile when there is a pipe, or kills it at
 // the deadline.
 void waitForExit(HANDLE process, HANDLE reader, ProgramRun& run) {
@@ -102,7 +113,7 @@ void waitForExit(HANDLE process, HANDLE reader, ProgramRun& run) {
     if (waited != WAIT_OBJECT_0) {
         run.timedOut = waited == WAIT_TIMEOUT;
         TerminateProcess(process, 1);
-        WaitForSingleObject(process, INFINITE);
+        WaitForSingleObject(process, 10'000);
         return;
     }
     // Its writes are all in the pipe once it has exited.
@@ -165,8 +176,14 @@ ProgramRun runCommandLine(const std::string& commandLine, Output output) {
     const std::wstring program = wide(PUZZLE_PROGRAM);
 
     ProgramRun run;
-    const bool started = CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, TRUE, 0,
-                                        nullptr, nullptr, &startup, &process);
+    const HANDLE job = killedWithThisProcess();
+    // Suspended until it is in the job, so that nothing it does escapes it.
+    const bool started = CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, TRUE,
+                                        CREATE_SUSPENDED, nullptr, nullptr, &startup, &process);
+    if (started) {
+        if (job != nullptr) AssignProcessToJobObject(job, process.hProcess);
+        ResumeThread(process.hThread);
+    }
     // Only the child holds the write end now, so the pipe breaks when it exits.
     if (given != nullptr && given != INVALID_HANDLE_VALUE && given != out) CloseHandle(given);
     if (started) {
@@ -174,6 +191,7 @@ ProgramRun runCommandLine(const std::string& commandLine, Output output) {
         CloseHandle(process.hThread);
         CloseHandle(process.hProcess);
     }
+    if (job != nullptr) CloseHandle(job);
     closeHandle(pipe.reader);
     run.standardOutput = readAndClose(out);
     if (output == Output::packets) {
