@@ -1,5 +1,7 @@
-# Cross build for 64-bit Windows with Debian's mingw-w64 (posix threads variant); tests run under
-# wine in a prefix of the build's own.
+# Cross build for 64-bit Windows with Debian's mingw-w64; tests run under wine in a prefix of the
+# build's own. The posix threads variant, although the program starts no thread: GCC 12's win32
+# variant has no std::mutex, without which GoogleTest does not build for Windows, and the tests
+# must be built by the program's compiler.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
