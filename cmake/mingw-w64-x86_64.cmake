@@ -1,5 +1,7 @@
-# Cross build for 64-bit Windows with Debian's mingw-w64 (posix threads variant); tests run under
-# wine in a prefix of the build's own.
+# Cross build for 64-bit Windows with Debian's mingw-w64; tests run under wine in a prefix of the
+# build's own. The posix threads variant, although the program starts no thread: GCC 12's win32
+# variant has no std::mutex, without which GoogleTest does not build for Windows, and the tests
+# must be built by the program's compiler.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -16,4 +18,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 # Windows nor wine needs a mingw DLL.
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 
-set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_CURRENT_LIST_DIR}/wine-run.sh;${CMAKE_BINARY_DIR}/wine-prefix")
+# Debian keeps wine64 out of PATH, in /usr/lib/wine.
+find_program(PUZZLE_WINE64 wine64 PATHS /usr/lib/wine DOC "64-bit wine, which runs the tests")
+find_program(PUZZLE_WINESERVER wineserver PATHS /usr/lib/wine DOC "The wine server of PUZZLE_WINE64")
+set(CMAKE_CROSSCOMPILING_EMULATOR
+    "${CMAKE_CURRENT_LIST_DIR}/wine-run.sh;${PUZZLE_WINE64};${PUZZLE_WINESERVER};${CMAKE_BINARY_DIR}/wine-prefix")

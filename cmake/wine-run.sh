@@ -1,8 +1,15 @@
 #!/bin/sh
-# Runs a Windows program under 64-bit wine for CTest: wine-run.sh PREFIX PROGRAM [ARGUMENT...]
+# Runs a Windows program under 64-bit wine, in a wine prefix that it makes when there is none:
+#   wine-run.sh WINE64 WINESERVER PREFIX PROGRAM [ARGUMENT...]
+# The toolchain file finds WINE64 and WINESERVER and hands them to CTest with the prefix.
 set -eu
-WINEPREFIX=$1
-shift
+wine64=$1
+wineserver=$2
+WINEPREFIX=$3
+shift 3
+for tool in "$wine64" "$wineserver"; do
+    command -v "$tool" >/dev/null || { echo "wine-run.sh: $tool not found" >&2; exit 127; }
+done
 # Without this, Debian's wine prints hints about 32-bit support and its own chatter on stderr.
 WINEDEBUG=-all
 export WINEPREFIX WINEDEBUG
@@ -16,8 +23,8 @@ mkdir -p "$WINEPREFIX"
 # status 2 (its binary wineserver64, called without the script's -p0, exits with 0 instead).
 (
     flock 9
-    if /usr/lib/wine/wineserver -p60 </dev/null >/dev/null 2>&1 9>&-; then
-        /usr/lib/wine/wine64 wineboot --init </dev/null >/dev/null 2>&1 9>&-
+    if "$wineserver" -p60 </dev/null >/dev/null 2>&1 9>&-; then
+        "$wine64" wineboot --init </dev/null >/dev/null 2>&1 9>&-
     fi
 ) 9>"$WINEPREFIX.lock"
 
@@ -28,7 +35,7 @@ output=$(mktemp)
 errors=$(mktemp)
 trap 'rm -f "$output" "$errors"' EXIT
 status=0
-/usr/lib/wine/wine64 "$@" </dev/null >"$output" 2>"$errors" || status=$?
+"$wine64" "$@" </dev/null >"$output" 2>"$errors" || status=$?
 cat "$output"
 cat "$errors" >&2
 exit "$status"

@@ -35,6 +35,11 @@ std::int64_t wrappingDifference(std::int64_t b, std::int64_t a) {
     return static_cast<std::int64_t>(static_cast<std::uint64_t>(b) - static_cast<std::uint64_t>(a));
 }
 
+// Whether the list holds the range print's two entries. Only then does that print read the pool,
+// so a shorter list leaves it undrawn: that saves most of the run's work and changes nothing that
+// the run prints.
+bool asksForRange(const Arguments& arguments) { return arguments.size() > 2; }
+
 }  // namespace
 
 std::int64_t chooseSeed(const Arguments& arguments, std::int64_t clockNanoseconds) {
@@ -88,7 +93,7 @@ void printExtraLine(Console& console, std::int64_t entryCount, std::int64_t inve
 }
 
 void printPoolRange(Console& console, const Arguments& arguments, const Pool& pool) {
-    if (arguments.size() <= 2) return;
+    if (!asksForRange(arguments)) return;
     const std::int64_t a = entryValue(arguments, 1);
     const std::int64_t b = entryValue(arguments, 2);
     if (!(b > a)) return;
@@ -132,9 +137,7 @@ void runPuzzle(Console& console, const Arguments& arguments,
 
     Tiles tiles{};
     Pool pool{};
-    // Only the range print reads the pool, and only with three entries or more: a shorter list
-    // leaves it undrawn, which saves most of the run's work and changes nothing that it prints.
-    drawTilesAndPool(seed, tiles, pool, arguments.size() > 2);
+    drawTilesAndPool(seed, tiles, pool, asksForRange(arguments));
     finishRun(console, arguments, tiles, pool);
 }
 

@@ -3,6 +3,7 @@
 #include <shellapi.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "platform/argument_limits.h"
 #include "platform/platform.h"
@@ -23,17 +24,22 @@ std::string cutToUtf8(std::wstring_view entry) {
     return text;
 }
 
+// CommandLineToArgvW's block is the caller's to free, also when making the list throws.
+struct LocalFreeDeleter {
+    void operator()(wchar_t** block) const { LocalFree(block); }
+};
+
 }  // namespace
 
 std::vector<std::string> argumentListOf(const wchar_t* commandLine) {
     int count = 0;
-    wchar_t** const entries = CommandLineToArgvW(commandLine, &count);
+    const std::unique_ptr<wchar_t*[], LocalFreeDeleter> entries(
+        CommandLineToArgvW(commandLine, &count));
     if (entries == nullptr) return {};
     const std::size_t kept = std::min<std::size_t>(count > 0 ? count : 0, maxArgumentEntries);
     std::vector<std::string> list;
     list.reserve(kept);
     for (std::size_t i = 0; i < kept; ++i) list.push_back(cutToUtf8(entries[i]));
-    LocalFree(entries);
     return list;
 }
 
