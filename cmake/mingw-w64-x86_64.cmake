@@ -20,6 +20,9 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 
 # Debian keeps wine64 out of PATH, in /usr/lib/wine.
 find_program(PUZZLE_WINE64 wine64 PATHS /usr/lib/wine DOC "64-bit wine, which runs the tests")
-find_program(PUZZLE_WINESERVER wineserver PATHS /usr/lib/wine DOC "The wine server of PUZZLE_WINE64")
+# The server beside that loader, before any other on PATH: Debian's /usr/bin/wineserver is an
+# alternatives link that need not be the same wine's.
+get_filename_component(wine64_folder "${PUZZLE_WINE64}" DIRECTORY)
+find_program(PUZZLE_WINESERVER wineserver HINTS "${wine64_folder}" DOC "The wine server of PUZZLE_WINE64")
 set(CMAKE_CROSSCOMPILING_EMULATOR
     "${CMAKE_CURRENT_LIST_DIR}/wine-run.sh;${PUZZLE_WINE64};${PUZZLE_WINESERVER};${CMAKE_BINARY_DIR}/wine-prefix")
