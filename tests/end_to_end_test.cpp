@@ -42,7 +42,7 @@ std::vector<std::string> seeded(std::string seed, std::size_t count = 16) {
 void expectCleanExit(const ProgramRun& run) {
     EXPECT_FALSE(run.timedOut) << "the program still ran after " << runDeadline.count()
                                << " s and was killed";
-    EXPECT_TRUE(run.exitedNormally);
+    EXPECT_TRUE(run.exitedNormally) << run.failure;
     EXPECT_EQ(run.exitStatus, 0);
     EXPECT_EQ(run.standardError, "");
 }

@@ -28,6 +28,7 @@ struct ProgramRun {
     std::string standardOutput;
     std::vector<std::string> writes;  // with Output::packets: each write as it came
     std::string standardError;
+    std::string failure;  // why the runner could not start or watch the program, if it could not
 };
 
 // The longest command line Windows starts a program with, in UTF-16 units before its final NUL.

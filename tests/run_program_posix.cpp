@@ -7,7 +7,9 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -77,20 +79,25 @@ void waitForExit(pid_t child, Clock::time_point deadline, ProgramRun& run) {
 }  // namespace
 
 ProgramRun runProgram(const std::vector<std::string>& argv, Output output) {
-    const std::string outPath = temporaryFile();
-    const std::string errPath = temporaryFile();
     std::vector<char*> pointers;
     pointers.reserve(argv.size() + 1);
     for (const auto& entry : argv) pointers.push_back(const_cast<char*>(entry.c_str()));
     pointers.push_back(nullptr);
 
+    ProgramRun run;
     int pipeEnds[2] = {-1, -1};
-    if (output == Output::packets && pipe2(pipeEnds, O_DIRECT | O_CLOEXEC) != 0) return {};
+    const int pipeFlags = O_CLOEXEC | (output == Output::packets ? O_DIRECT : 0);
+    if ((output == Output::packets || output == Output::brokenPipe) &&
+        pipe2(pipeEnds, pipeFlags) != 0) {
+        run.failure = std::string("pipe2: ") + std::strerror(errno);
+        return run;
+    }
     if (output == Output::brokenPipe) {
-        if (pipe2(pipeEnds, O_CLOEXEC) != 0) return {};
         close(pipeEnds[0]);  // before the fork, so no reader ever exists
         pipeEnds[0] = -1;
     }
+    const std::string outPath = temporaryFile();
+    const std::string errPath = temporaryFile();
 
     const pid_t parent = getpid();
     const pid_t child = fork();
@@ -122,9 +129,9 @@ ProgramRun runProgram(const std::vector<std::string>& argv, Output output) {
         execv(PUZZLE_PROGRAM, pointers.data());
         _exit(127);
     }
+    if (child < 0) run.failure = std::string("fork: ") + std::strerror(errno);
     if (pipeEnds[1] >= 0) close(pipeEnds[1]);
 
-    ProgramRun run;
     const auto deadline = Clock::now() + runDeadline;
     if (pipeEnds[0] >= 0) {
         // Read as the program writes, so that a full pipe can never hold it up.

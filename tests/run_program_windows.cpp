@@ -132,6 +132,13 @@ ProgramRun runProgram(const std::vector<std::string>& argv, Output output) {
 }
 
 ProgramRun runCommandLine(const std::string& commandLine, Output output) {
+    ProgramRun run;
+    std::wstring line = wide(commandLine);
+    // Windows refuses a longer command line; wine would take it, and hide a test that does not fit.
+    if (line.size() > maxCommandLineUnits) {
+        run.failure = "a command line of " + std::to_string(line.size()) + " units";
+        return run;
+    }
     const HANDLE out = temporaryFile();
     const HANDLE err = temporaryFile();
     HANDLE given = nullptr;  // what the child gets as standard output; closed stays without one
@@ -169,13 +176,9 @@ ProgramRun runCommandLine(const std::string& commandLine, Output output) {
     startup.hStdInput = nullptr;
     startup.hStdOutput = given;
     startup.hStdError = err;
-    std::wstring line = wide(commandLine);
-    // Windows refuses a longer command line; wine would take it, and hide a test that does not fit.
-    if (line.size() > maxCommandLineUnits) return {};
     PROCESS_INFORMATION process{};
     const std::wstring program = wide(PUZZLE_PROGRAM);
 
-    ProgramRun run;
     const HANDLE job = killedWithThisProcess();
     // Suspended until it is in the job, so that nothing it does escapes it.
     const bool started = CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, TRUE,
@@ -183,6 +186,8 @@ ProgramRun runCommandLine(const std::string& commandLine, Output output) {
     if (started) {
         if (job != nullptr) AssignProcessToJobObject(job, process.hProcess);
         ResumeThread(process.hThread);
+    } else {
+        run.failure = "CreateProcessW: error " + std::to_string(GetLastError());
     }
     // Only the child holds the write end now, so the pipe breaks when it exits.
     if (given != nullptr && given != INVALID_HANDLE_VALUE && given != out) CloseHandle(given);
