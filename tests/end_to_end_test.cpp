@@ -166,11 +166,11 @@ TEST(EndToEnd, EntriesThatReadAlikeSeedAlike) {
         // The cut leaves 1: uncut these read 12 and 0, and a pair just past the cut goes whole.
         {"1", std::string(8191, '0') + "12", std::string(8191, '0') + "1" + grinning},
     };
+    const auto argvFor = [](const std::string& entry) {
+        return withRange(seeded(entry, 202), "1", "5");
+    };
     std::vector<std::string> outputs;
     for (const auto& group : groups) {
-        const auto argvFor = [](const std::string& entry) {
-            return withRange(seeded(entry, 202), "1", "5");
-        };
         const std::string first = successfulOutput(argvFor(group.front()));
         for (const auto& entry : group) {
             SCOPED_TRACE(entry.substr(0, 40));

@@ -137,11 +137,10 @@ ProgramRun runProgram(const std::vector<std::string>& argv, Output output) {
         // Read as the program writes, so that a full pipe can never hold it up.
         if (child > 0) readPackets(pipeEnds[0], deadline, run.writes);
         close(pipeEnds[0]);
-        for (const auto& piece : run.writes) run.standardOutput += piece;
     }
     if (child > 0) waitForExit(child, deadline, run);
-    if (output != Output::packets) run.standardOutput = readAndRemove(outPath);
-    unlink(outPath.c_str());
+    run.standardOutput = readAndRemove(outPath);  // left empty when the writes went to a pipe
+    for (const auto& piece : run.writes) run.standardOutput += piece;
     run.standardError = readAndRemove(errPath);
     return run;
 }

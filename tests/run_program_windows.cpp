@@ -198,10 +198,8 @@ ProgramRun runCommandLine(const std::string& commandLine, Output output) {
     }
     if (job != nullptr) CloseHandle(job);
     closeHandle(pipe.reader);
-    run.standardOutput = readAndClose(out);
-    if (output == Output::packets) {
-        for (const auto& piece : run.writes) run.standardOutput += piece;
-    }
+    run.standardOutput = readAndClose(out);  // left empty when the writes went to a pipe
+    for (const auto& piece : run.writes) run.standardOutput += piece;
     run.standardError = readAndClose(err);
     return run;
 }
